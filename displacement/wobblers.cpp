@@ -1,0 +1,22 @@
+// WOBBLERS: two copies of a picture wave through each other. The row decides the sideways shift and
+// the column the vertical one, which bends the picture like a flag; on every other pixel the waves
+// run the opposite way.
+
+#include "displacement/wobble.h"
+#include "shared/checker_sign.h"
+#include "shared/retrace.h"
+
+void RunPictureCheckerWobble(Machine& pc) {
+  pc.SetDisplayMode(DisplayMode::k256Colours);
+  const SineTable sine(kWobbleWave);
+  const CosineTable cosine(kWobbleWave);
+  const Picture picture = LoadWobblePicture(pc);
+
+  for (Int16 frame = 1; !pc.PollKey(); ++frame) {
+    DrawWobble(pc.video(), picture, [&](int x, int y) {
+      const int sign = CheckerSign(x, y, frame);
+      return Point{sine[sign * y + frame], cosine[sign * x + frame]};
+    });
+    WaitRetrace(pc, RetraceWait::kStartOnly);
+  }
+}
