@@ -21,21 +21,39 @@ void BuildPlasma(PlasmaBuffer& plasma, const SineTable& wave, Point drift, Int16
   });
 }
 
-Point PlaceInBuffer(const SineTable& wave, int x, int y, Int16 frame) {
-  return {x - 80 + wave[2 * frame + y] / 10, y - 50 + wave[3 * frame + x] / 10};
+// The wave at a tenth of its height.
+struct WarpTable : LookupTable {
+  explicit WarpTable(const SineTable& wave) : LookupTable([&](int i) { return wave[i] / 10; }) {}
+};
+
+Point PlaceInBuffer(const WarpTable& warp, int x, int y, Int16 frame) {
+  return {x - 80 + warp[2 * frame + y], y - 50 + warp[3 * frame + x]};
 }
 
-int Background(const SineTable& wave, int x, int y, Int16 frame) {
-  const int ripple = wave[wave[x + y] + y] + wave[y] + frame;
-  return Wrap16((x + y) / 4 * y / 51 - wave[ripple] + ripple) / 10;
-}
+// Ripples on a slope. The two fields never change; only the frame number moves through them.
+class Background {
+ public:
+  explicit Background(const SineTable& wave)
+      : wave_(wave),
+        slope_(kWholeScreen, [](int x, int y) { return (x + y) / 4 * y / 51; }),
+        ripples_(kWholeScreen, [&](int x, int y) { return wave[wave[x + y] + y] + wave[y]; }) {}
 
-void DrawWarped(VideoMemory& video, const PlasmaBuffer& plasma, const SineTable& wave,
-                Int16 frame) {
-  video.Paint(kWholeScreen, [&](int x, int y) -> int {
-    const Point place = PlaceInBuffer(wave, x, y, frame);
-    if (kWindow.Contains(place.x, place.y)) return plasma(place.x, place.y);
-    return Background(wave, x, y, frame);
+  int operator()(int x, int y, Int16 frame) const {
+    const int ripple = ripples_(x, y) + frame;
+    return Wrap16(slope_(x, y) + ripple - wave_[ripple]) / 10;
+  }
+
+ private:
+  const SineTable& wave_;
+  Grid slope_;
+  Grid ripples_;
+};
+
+void DrawWarped(VideoMemory& video, const PlasmaBuffer& plasma, const Background& background,
+                const WarpTable& warp, Int16 frame) {
+  video.Paint(kWholeScreen, [&](int x, int y) {
+    const Point place = PlaceInBuffer(warp, x, y, frame);
+    return kWindow.Contains(place.x, place.y) ? plasma(place.x, place.y) : background(x, y, frame);
   });
 }
 
@@ -44,15 +62,17 @@ void DrawWarped(VideoMemory& video, const PlasmaBuffer& plasma, const SineTable&
 void RunWarpedPlasma(Machine& pc) {
   pc.SetDisplayMode(DisplayMode::k256Colours);
   const SineTable wave({.divisor = 15, .amplitude = 63});
+  const WarpTable warp(wave);
+  const Background background(wave);
   LoadPalette(pc, "plasmnew.pal");
 
   PlasmaBuffer plasma(kWindow);
   Point drift;
   for (Int16 frame = 1; !pc.PollKey(); ++frame) {
     BuildPlasma(plasma, wave, drift, frame);
-    DrawWarped(pc.video(), plasma, wave, frame);
+    DrawWarped(pc.video(), plasma, background, warp, frame);
     // The warp at the screen's far corner stirs the next plasma.
-    drift = PlaceInBuffer(wave, kScreenWidth, kScreenHeight, frame);
+    drift = PlaceInBuffer(warp, kScreenWidth, kScreenHeight, frame);
     WaitRetrace(pc, RetraceWait::kStartOnly);
   }
 }

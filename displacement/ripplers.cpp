@@ -12,8 +12,8 @@ void RunPictureWobble(Machine& pc) {
   FrameCounter frames(pc);
   while (!pc.PollKey()) {
     const Int16 frame = frames.Next();
-    DrawWobble(pc.video(), picture, [&](int x, int y) {
-      return Point{wave[x + frame], wave[y + frame]};
+    pc.video().Paint(kWobbleWindow, [&](int x, int y) {
+      return ColourUnder(picture, x + wave[x + frame], y + wave[y + frame]);
     });
   }
 

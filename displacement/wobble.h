@@ -7,6 +7,7 @@
 #include "shared/picture.h"
 #include "shared/sine_table.h"
 
+inline constexpr Area kWobbleWindow = {70, 40, 250, 140};
 inline constexpr Wave kWobbleWave = {.divisor = 17, .amplitude = 7};
 
 inline Picture LoadWobblePicture(Machine& pc) {
@@ -14,17 +15,10 @@ inline Picture LoadWobblePicture(Machine& pc) {
   return LoadPicture(pc, "distort.spr");
 }
 
-// offset_at(x, y) gives the Point by which that pixel of the screen looks aside.
-template <typename Formula>
-void DrawWobble(VideoMemory& video, const Picture& picture, Formula offset_at) {
-  constexpr Area kWindow = {70, 40, 250, 140};
-  constexpr Point kPictureOrigin = {80, 50};
+// The picture's colour under a point of the screen, or black.
+inline int ColourUnder(const Picture& picture, int x, int y) {
+  const int column = x - 80;
+  const int row = y - 50;
   const Area shown = {1, 1, picture.width() - 1, picture.height() - 1};
-
-  video.Paint(kWindow, [&](int x, int y) {
-    const Point offset = offset_at(x, y);
-    const int column = x + offset.x - kPictureOrigin.x;
-    const int row = y + offset.y - kPictureOrigin.y;
-    return shown.Contains(column, row) ? picture(column, row) : 0;
-  });
+  return shown.Contains(column, row) ? picture(column, row) : 0;
 }

@@ -3,7 +3,7 @@
 // run the opposite way.
 
 #include "displacement/wobble.h"
-#include "shared/checker_sign.h"
+#include "shared/checkerboard.h"
 #include "shared/retrace.h"
 
 void RunPictureCheckerWobble(Machine& pc) {
@@ -13,9 +13,8 @@ void RunPictureCheckerWobble(Machine& pc) {
   const Picture picture = LoadWobblePicture(pc);
 
   for (Int16 frame = 1; !pc.PollKey(); ++frame) {
-    DrawWobble(pc.video(), picture, [&](int x, int y) {
-      const int sign = CheckerSign(x, y, frame);
-      return Point{sine[sign * y + frame], cosine[sign * x + frame]};
+    PaintCheckered(pc.video(), kWobbleWindow, frame, [&](int x, int y, int sign) {
+      return ColourUnder(picture, x + sine[sign * y + frame], y + cosine[sign * x + frame]);
     });
     WaitRetrace(pc, RetraceWait::kStartOnly);
   }

@@ -2,14 +2,14 @@
 // and swaps every frame, so two fields seem to flow through each other.
 
 #include "plasma/plasma_colours.h"
-#include "shared/checker_sign.h"
+#include "shared/checkerboard.h"
 #include "shared/sine_table.h"
 
 namespace {
 
 void DrawFields(VideoMemory& video, const SineTable& wave, Int16 frame) {
-  video.Paint(kBelowTopRow,
-              [&](int x, int y) { return wave[x] + CheckerSign(x, y, frame) * wave[y] + frame; });
+  PaintCheckered(video, kBelowTopRow, frame,
+                 [&](int x, int y, int sign) { return wave[x] + sign * wave[y] + frame; });
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // the next, level upon level, and a checkerboard sign weaves two such fields together.
 
 #include "plasma/plasma_colours.h"
-#include "shared/checker_sign.h"
+#include "shared/checkerboard.h"
 #include "shared/frame_rate.h"
 #include "shared/retrace.h"
 #include "shared/sine_table.h"
@@ -12,8 +12,7 @@ namespace {
 constexpr int kRateColour = 67;
 
 void DrawNebula(VideoMemory& video, const SineTable& wave, Int16 frame) {
-  video.Paint(kWholeScreen, [&](int x, int y) {
-    const int sign = CheckerSign(x, y, frame);
+  PaintCheckered(video, kWholeScreen, frame, [&](int x, int y, int sign) {
     const int swell = wave[x] + wave[y] + frame;
     const int fold = wave[swell - sign * y + x] - sign * x;
     return sign * (wave[sign * x - frame] + wave[wave[y] - sign * wave[x - fold + frame]]);

@@ -1,5 +1,5 @@
 // The PC's arithmetic, for the places where it decides a result. Everywhere else plain `int` will
-// do, and C++'s own `/` truncates toward zero just as the PC's division does.
+// do. Division needs no help: C++'s own `/` truncates toward zero just as the PC's does.
 #pragma once
 
 #include <cmath>
@@ -15,19 +15,3 @@ inline int RoundToEven(double value) { return static_cast<int>(std::lrint(value)
 
 // The remainder in 0..period-1, also of a negative value.
 constexpr int FloorMod(int value, int period) { return (value % period + period) % period; }
-
-// Divides many 16-bit values by one positive number, at the price of a multiplication each.
-class TruncatingDivisor {
- public:
-  explicit TruncatingDivisor(int divisor) : reciprocal_(kJustOverOne / divisor) {}
-
-  friend int operator/(Int16 value, TruncatingDivisor divisor) {
-    return static_cast<int>(value * divisor.reciprocal_);
-  }
-
- private:
-  // Keeps an exact multiple from falling just short of its quotient.
-  static constexpr double kJustOverOne = 1 + 1e-9;
-
-  double reciprocal_;
-};

@@ -77,6 +77,6 @@ void TextConsole::NewLine() {
 
 void TextConsole::ScrollUp() {
   video_.ScrollUp(font_->height);
-  std::ranges::rotate(rows_, rows_.begin() + 1);
+  std::rotate(rows_.begin(), rows_.begin() + 1, rows_.end());
   std::ranges::fill(rows_.back(), ' ');
 }

@@ -44,14 +44,16 @@ class VideoMemory {
     ++stores_;
   }
 
-  // Stores colour_at(x, y) all over an area, which may not begin left of the screen.
+  // Stores colour_at(x, y) all over an area, or in every n-th column of it. The area may not begin
+  // left of the screen.
   template <typename Formula>
-  void Paint(const Area& area, Formula colour_at) {
+  void Paint(const Area& area, const Formula& colour_at, int column_step = 1) {
     for (int y = std::max(area.top, 0); y <= area.bottom && y < height_; ++y) {
       const std::span row = std::span(pixels_).subspan(y * width_, (height_ - y) * width_);
       const int right = std::min<int>(area.right, row.size() - 1);
-      for (int x = area.left; x <= right; ++x) row[x] = static_cast<Pixel>(colour_at(x, y));
-      stores_ += std::max(area.width(), 0);
+      for (int x = area.left; x <= right; x += column_step)
+        row[x] = static_cast<Pixel>(colour_at(x, y));
+      stores_ += std::max(area.width(), 0) / column_step;
     }
   }
 

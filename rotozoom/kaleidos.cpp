@@ -1,6 +1,6 @@
 // KALEIDOS: a quarter of the rotating zoom, mirrored four ways. As in TWIRLS, a coordinate is a
 // term of the column plus a term of the row. Here each term keeps its fraction, and a table turns
-// the sum of two fractions into a carry, so the edges stay clean without a division per pixel.
+// the sum of two fractions into a carry, so the edges stay clean.
 
 #include <array>
 
@@ -18,22 +18,22 @@ struct CarryTable : LookupTable {
   CarryTable() : LookupTable([](int fraction) { return fraction / kOne; }) {}
 };
 
-struct Term {
+struct Split {
   int whole;
   int fraction;
 };
 
-struct Terms {
-  Term cosine;
-  Term sine;
+struct SplitTerms {
+  Split cosine;
+  Split sine;
 };
 
 // `excess` goes into the whole number and comes out of the fraction.
-Terms TermsAt(int distance, const Pose& pose, int excess) {
+SplitTerms TermsAt(int distance, const Pose& pose, int excess) {
   const auto split = [&](double product) {
     const double quotient = product / pose.zoom;
     const int whole = RoundToEven(quotient + excess);
-    return Term{whole, RoundToEven((quotient - whole) * kOne)};
+    return Split{whole, RoundToEven((quotient - whole) * kOne)};
   };
   return {split(pose.rotation.cosine * distance), split(pose.rotation.sine * distance)};
 }
@@ -48,20 +48,20 @@ void StoreMirrored(VideoMemory& video, int x, int y, int colour) {
 void DrawQuarters(VideoMemory& video, const TiledPicture& picture, const CarryTable& carry,
                   const Pose& pose) {
   // The excess keeps every sum of fractions at or below 0, so that the carry always rounds up.
-  std::array<Terms, kQuarterWidth> columns;
+  std::array<SplitTerms, kQuarterWidth> columns;
   for (int x = 0; x < kQuarterWidth; ++x) {
     columns[x] = TermsAt(x - picture.half_diagonal(), pose, /*excess=*/1);
   }
 
-  const auto add = [&](Term a, Term b) {
+  const auto add = [&](Split a, Split b) {
     return a.whole + b.whole + carry[a.fraction + b.fraction];
   };
-  const auto subtract = [&](Term a, Term b) { return add(a, {-b.whole, -b.fraction}); };
+  const auto subtract = [&](Split a, Split b) { return add(a, {-b.whole, -b.fraction}); };
 
   for (int y = 0; y < kQuarterHeight; ++y) {
-    const Terms row = TermsAt(y - picture.half_diagonal(), pose, /*excess=*/0);
+    const SplitTerms row = TermsAt(y - picture.half_diagonal(), pose, /*excess=*/0);
     for (int x = 0; x < kQuarterWidth; ++x) {
-      const Terms& column = columns[x];
+      const SplitTerms& column = columns[x];
       StoreMirrored(video, x, y,
                     picture(subtract(column.cosine, row.sine), add(column.sine, row.cosine)));
     }

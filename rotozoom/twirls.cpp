@@ -1,6 +1,6 @@
-// TWIRLS: the rotating zoom without a division per sample. A turned coordinate is a term of the
-// column plus a term of the row, so each term is divided by the zoom once, and a sample only adds
-// two of them. Rounding them apart is what gives the edges their fine teeth.
+// TWIRLS: the rotating zoom, divided early. A turned coordinate is a term of the column plus a term
+// of the row. Here each term is divided by the zoom on its own, and a sample only adds two of them.
+// Rounding them apart is what gives the edges their fine teeth.
 
 #include <array>
 #include <cmath>
@@ -9,11 +9,6 @@
 #include "shared/zoom.h"
 
 namespace {
-
-struct Terms {
-  int cosine;
-  int sine;
-};
 
 void DrawFromTerms(VideoMemory& video, const TiledPicture& picture, Int16 frame) {
   const double angle = frame / 45.0;

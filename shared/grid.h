@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "platform/arithmetic.h"
@@ -9,7 +10,11 @@
 
 class Grid {
  public:
-  explicit Grid(const Area& area) : area_(area), cells_(area.width() * area.height()) {}
+  explicit Grid(const Area& area)
+      : area_(area),
+        width_(area.width()),
+        first_index_(area.top * width_ + area.left),
+        cells_(width_ * area.height()) {}
 
   template <typename Formula>
   Grid(const Area& area, Formula cell_at) : Grid(area) {
@@ -33,8 +38,10 @@ class Grid {
   const Area& area() const { return area_; }
 
  private:
-  int IndexOf(int x, int y) const { return (y - area_.top) * area_.width() + x - area_.left; }
+  std::ptrdiff_t IndexOf(int x, int y) const { return y * width_ + x - first_index_; }
 
   Area area_;
+  std::ptrdiff_t width_;
+  std::ptrdiff_t first_index_;
   std::vector<Int16> cells_;
 };

@@ -7,10 +7,11 @@
 #include "shared/lookup_table.h"
 #include "shared/picture.h"
 
-// Folds any coordinate into 1..period, which spares the pixel loop a division.
+// Folds any coordinate into 1..period, with 0 in the middle. It spares the pixel loop a division.
 struct WrapTable : LookupTable {
   explicit WrapTable(int period)
-      : LookupTable([&](int coordinate) { return FloorMod(coordinate - 1, period) + 1; }) {}
+      : LookupTable(
+            [&](int coordinate) { return FloorMod(coordinate + period / 2 - 1, period) + 1; }) {}
 };
 
 class TiledPicture {
@@ -19,9 +20,11 @@ class TiledPicture {
   TiledPicture(Machine& pc, const std::string& file_name);
 
   // (0, 0) is the middle of one of the tiles.
-  int operator()(int x, int y) const {
-    return tile_(columns_[x + middle_.x], rows_[y + middle_.y]);
-  }
+  int operator()(int x, int y) const { return tile_(columns_[x], rows_[y]); }
+
+  const Picture& tile() const { return tile_; }
+  const WrapTable& columns() const { return columns_; }
+  const WrapTable& rows() const { return rows_; }
 
   // The rotating zooms turn about a point this far from the left and from the top of the
   // screen, not about its centre.
@@ -31,6 +34,5 @@ class TiledPicture {
   Picture tile_;
   WrapTable columns_;
   WrapTable rows_;
-  Point middle_;
   int half_diagonal_;
 };

@@ -2,7 +2,9 @@
 // the point of the picture that it shows, so the screen is covered without holes at any zoom.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/arithmetic.h"
 #include "shared/tiled_picture.h"
@@ -13,6 +15,13 @@ struct Rotation {
       : cosine(RoundToEven(factor * std::cos(angle))),
         sine(RoundToEven(factor * std::sin(angle))) {}
 
+  int cosine;
+  int sine;
+};
+
+// A distance from the pivot, times the cosine and times the sine. A turned coordinate is a term of
+// the column plus or minus a term of the row.
+struct Terms {
   int cosine;
   int sine;
 };
@@ -29,22 +38,34 @@ inline Pose ZoomLaw(Int16 frame) {
   return {.rotation = {angle, 128}, .zoom = RoundToEven(256 * std::cos(angle) + 320)};
 }
 
+// The tile's column or row for every turned coordinate, at one zoom. A whole run of coordinates has
+// the same quotient, so filling this each frame costs far less than dividing at each pixel.
+class ZoomTable {
+ public:
+  ZoomTable(const WrapTable& wrap, int zoom);
+
+  int operator[](int coordinate) const { return entries_[kZero + Wrap16(coordinate)]; }
+
+ private:
+  static constexpr int kZero = 1 << 15;
+
+  std::array<std::uint8_t, 2 * kZero> entries_;
+};
+
 // A tiled picture as the screen sees it in one pose.
 class PosedPicture {
  public:
-  PosedPicture(const TiledPicture& picture, const Pose& pose)
-      : picture_(picture), rotation_(pose.rotation), zoom_(pose.zoom) {}
+  PosedPicture(const TiledPicture& picture, const Pose& pose);
 
   int operator()(int x, int y) const {
-    const auto [cosine, sine] = rotation_;
-    const int across = x + 1 - picture_.half_diagonal();
-    const int down = y + 1 - picture_.half_diagonal();
-    return picture_(Wrap16(cosine * across - sine * down) / zoom_,
-                    Wrap16(sine * across + cosine * down) / zoom_);
+    const Terms& column = terms_[x];
+    const Terms& row = terms_[y];
+    return tile_(columns_[column.cosine - row.sine], rows_[column.sine + row.cosine]);
   }
 
  private:
-  const TiledPicture& picture_;
-  Rotation rotation_;
-  TruncatingDivisor zoom_;
+  const Picture& tile_;
+  std::array<Terms, kScreenWidth> terms_;  // Of column n, and of row n just as well.
+  ZoomTable columns_;
+  ZoomTable rows_;
 };

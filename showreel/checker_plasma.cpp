@@ -2,7 +2,7 @@
 // and a checkerboard sign turns every other pixel's formula inside out.
 
 #include "plasma/plasma_colours.h"
-#include "shared/checker_sign.h"
+#include "shared/checkerboard.h"
 #include "shared/sine_table.h"
 #include "showreel/effects.h"
 
@@ -16,9 +16,8 @@ struct Tables {
 };
 
 void DrawPlasma(VideoMemory& video, const Tables& tables, Int16 frame) {
-  video.Paint(kWholeScreen, [&](int x, int y) {
+  PaintCheckered(video, kWholeScreen, frame + 1, [&](int x, int y, int sign) {
     const auto& [broad, middle, fine, wrap] = tables;
-    const int sign = -CheckerSign(x, y, frame);
     const int swell = middle[2 * frame + y] + broad[x - frame] + frame;
     const int bend = fine[middle[sign * x] + sign * (swell - y) + frame] + sign * x;
     const int curl = fine[middle[sign * y + 2 * frame] - sign * broad[x - frame - bend]];

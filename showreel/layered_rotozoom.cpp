@@ -3,6 +3,7 @@
 // quarter of the palette. A pixel asks them from the front and stops at the first that answers.
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/palette_ports.h"
@@ -50,39 +51,82 @@ struct BandTable : LookupTable {
         }) {}
 };
 
+struct Tables {
+  BandTable front{0, 63};
+  BandTable second{64, 127};
+  BandTable back{192, 255};
+  SineTable low{{.divisor = 45, .amplitude = 25}};
+  SineTable middle{{.divisor = 33, .amplitude = 37}};
+  SineTable high{{.divisor = 25, .amplitude = 75}};
+};
+
+// The three plasmas in one frame. Most of their waves run along the columns, the rows or one of the
+// diagonals, so they are looked up once for each such line, and a pixel adds up its four lines.
 class Plasmas {
  public:
-  int Front(int x, int y, int frame) const {
-    return front_[low_[x + frame] + high_[y - low_[x + y - 3 * frame] - 2 * frame]];
+  Plasmas(const Tables& tables, Int16 frame) : tables_(tables) {
+    const auto& [front, second, back, low, middle, high] = tables;
+    for (int x = 0; x < kScreenWidth; ++x) {
+      columns_[x] = {
+          .front = low[x + frame], .back = low[x + 2 * frame], .back_bend = high[x - frame]};
+    }
+    for (int y = 0; y < kScreenHeight; ++y) {
+      rows_[y] = {.front_bend = y - 2 * frame,
+                  .second = low[y + 2 * frame],
+                  .back = -high[y + 3 * frame],
+                  .back_bend = -middle[y + 2 * frame] - frame};
+    }
+    for (int n = 0; n < kDiagonals; ++n) {
+      const int x_plus_y = n;
+      const int x_minus_y = n - kScreenHeight;
+      rising_[n] = {.front_bend = -low[x_plus_y - 3 * frame],
+                    .second = high[x_plus_y - frame],
+                    .back = -middle[x_plus_y + frame]};
+      falling_[n] = {.second = -middle[x_minus_y + frame], .back_bend = low[frame - x_minus_y]};
+    }
   }
 
-  int Second(int x, int y, int frame) const {
-    return second_[2 * (low_[y + 2 * frame] - middle_[x - y + frame] + high_[x + y - frame])];
+  int Front(int x, int y) const {
+    return tables_
+        .front[columns_[x].front + tables_.high[rows_[y].front_bend + rising_[x + y].front_bend]];
   }
 
-  int Back(int x, int y, int frame) const {
-    const int bend = high_[x - frame] - middle_[y + 2 * frame] + low_[y - x + frame] - frame;
-    return back_[low_[x + 2 * frame] - high_[y + 3 * frame] - middle_[x + y + frame] +
-                 low_[bend] / 4];
+  int Second(int x, int y) const {
+    return tables_.second[2 * (rows_[y].second + rising_[x + y].second +
+                               falling_[x - y + kScreenHeight].second)];
+  }
+
+  int Back(int x, int y) const {
+    const int bend =
+        columns_[x].back_bend + rows_[y].back_bend + falling_[x - y + kScreenHeight].back_bend;
+    return tables_
+        .back[columns_[x].back + rows_[y].back + rising_[x + y].back + tables_.low[bend] / 4];
   }
 
  private:
-  BandTable front_{0, 63};
-  BandTable second_{64, 127};
-  BandTable back_{192, 255};
-  SineTable low_{{.divisor = 45, .amplitude = 25}};
-  SineTable middle_{{.divisor = 33, .amplitude = 37}};
-  SineTable high_{{.divisor = 25, .amplitude = 75}};
+  static constexpr int kDiagonals = kScreenWidth + kScreenHeight;
+
+  struct Terms {
+    int front = 0;
+    int front_bend = 0;
+    int second = 0;
+    int back = 0;
+    int back_bend = 0;
+  };
+
+  const Tables& tables_;
+  std::array<Terms, kScreenWidth> columns_;
+  std::array<Terms, kScreenHeight> rows_;
+  std::array<Terms, kDiagonals> rising_;
+  std::array<Terms, kDiagonals> falling_;
 };
 
-void DrawLayers(VideoMemory& video, const Plasmas& plasmas, const TiledPicture& picture,
-                Int16 frame) {
-  const PosedPicture posed(picture, ZoomLaw(frame));
+void DrawLayers(VideoMemory& video, const Plasmas& plasmas, const PosedPicture& picture) {
   video.Paint(kWholeScreen, [&](int x, int y) {
-    if (const int colour = plasmas.Front(x, y, frame)) return colour;
-    if (const int colour = plasmas.Second(x, y, frame)) return colour;
-    if (const int byte = posed(x, y); byte >= kFirstSolidByte) return byte + kPictureColourShift;
-    return plasmas.Back(x, y, frame);
+    if (const int colour = plasmas.Front(x, y)) return colour;
+    if (const int colour = plasmas.Second(x, y)) return colour;
+    if (const int byte = picture(x, y); byte >= kFirstSolidByte) return byte + kPictureColourShift;
+    return plasmas.Back(x, y);
   });
 }
 
@@ -92,6 +136,8 @@ void RunLayeredRotozoom(Machine& pc) {
   LoadPaletteShifted(pc, "rarav0.pal");
   const TiledPicture picture(pc, "rarav0.spr");
   BandPalette(pc);
-  const Plasmas plasmas;
-  for (Int16 frame = 1; !pc.PollKey(); ++frame) DrawLayers(pc.video(), plasmas, picture, frame);
+  const Tables tables;
+  for (Int16 frame = 1; !pc.PollKey(); ++frame) {
+    DrawLayers(pc.video(), Plasmas(tables, frame), PosedPicture(picture, ZoomLaw(frame)));
+  }
 }
