@@ -1,13 +1,14 @@
 #include "assets/indexed_picture.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 namespace {
 
 constexpr int kSamplesAcross = 4;
-constexpr std::array kChannels = {&Rgb::red, &Rgb::green, &Rgb::blue};
+
+using Channel = decltype(&Rgb::red);
+constexpr Channel kChannels[] = {&Rgb::red, &Rgb::green, &Rgb::blue};
 
 using Cluster = std::vector<Rgb>;
 
@@ -31,15 +32,15 @@ Rgb Mean(const Cluster& cluster) {
   return std::accumulate(cluster.begin(), cluster.end(), Rgb()) * (1.0 / cluster.size());
 }
 
-double Spread(const Cluster& cluster, double Rgb::*channel) {
+double Spread(const Cluster& cluster, Channel channel) {
   const Rgb mean = Mean(cluster);
   double spread = 0;
   for (const Rgb& colour : cluster) spread += std::pow(colour.*channel - mean.*channel, 2);
   return spread;
 }
 
-auto WidestChannel(const Cluster& cluster) {
-  return std::ranges::max(kChannels, {}, [&](auto channel) { return Spread(cluster, channel); });
+Channel WidestChannel(const Cluster& cluster) {
+  return std::ranges::max(kChannels, {}, [&](Channel channel) { return Spread(cluster, channel); });
 }
 
 // Again and again, the cluster of colours that spreads most is cut in two at its mean.
@@ -49,7 +50,7 @@ std::vector<Rgb> ChooseColours(const Cluster& all_colours, int count) {
     Cluster& widest = *std::ranges::max_element(clusters, {}, [](const Cluster& cluster) {
       return Spread(cluster, WidestChannel(cluster));
     });
-    const auto channel = WidestChannel(widest);
+    const Channel channel = WidestChannel(widest);
     const double middle = Mean(widest).*channel;
     Cluster below;
     Cluster above;
@@ -101,7 +102,7 @@ Bytes PaletteFile(std::vector<Rgb> colours) {
   colours.resize(256);
   Bytes file;
   for (const Rgb& colour : colours) {
-    for (const auto channel : kChannels) file.push_back(SixBits(colour.*channel));
+    for (const Channel channel : kChannels) file.push_back(SixBits(colour.*channel));
   }
   return file;
 }
