@@ -1,5 +1,4 @@
-// ORBITALS' scroller font. Its 5x5 cells touch, so a letter is four pixels wide and brings its own
-// gap.
+// ORBITALS' scroller font. Its 5x5 cells touch, so a letter is 4 wide and brings its own gap.
 
 #include <string_view>
 #include <vector>

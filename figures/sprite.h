@@ -20,8 +20,7 @@ class Sprite {
   // From ball to star or back, reading the file anew.
   void Switch(Machine& pc);
 
-  // Calls visit(x, y, shade) for each solid pixel of the sprite with its top left pixel at
-  // `corner`.
+  // Calls visit(x, y, shade) for each solid pixel of the sprite, its top left at `corner`.
   template <typename Visitor>
   void Trace(Point corner, Visitor visit) const {
     for (int y = 0; y < size_; ++y) {

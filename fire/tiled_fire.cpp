@@ -1,7 +1,8 @@
 #include "fire/tiled_fire.h"
 
-#include <algorithm>
+#include <array>
 
+#include "fire/heat.h"
 #include "shared/frame_rate.h"
 
 namespace {
@@ -9,8 +10,11 @@ namespace {
 constexpr Cooling kCooling = {.largest_sum = 1024, .total_weight = 4, .most_cooling = 4.3f};
 constexpr int kRateColour = 43;
 
-// The last cell of the last burning row reads this far down.
-constexpr int kRowsBelowFire = 3;
+// Room for seed rows, and for the neighbours of the last burning row.
+constexpr int kRowsBelowFire = 4;
+
+// Random heat, from which a different stretch feeds the fire every frame.
+using SeedTable = std::array<Int16, 641>;
 
 SeedTable MakeSeedTable(RandomGenerator& random) {
   SeedTable seeds;
@@ -52,8 +56,7 @@ void BurnUntilKey(Machine& pc, const FireShape& shape, const std::function<void(
   const SeedTable seeds = MakeSeedTable(pc.random());
   const DecayTable decay(pc.random(), kCooling);
   FirePalette(pc);
-  FlameBuffer heat(
-      {1, 0, shape.width, std::max(shape.rows - 1 + kRowsBelowFire, shape.last_seed_row)});
+  FlameBuffer heat({1, 0, shape.width, shape.rows + kRowsBelowFire - 1});
 
   FrameCounter frames(pc);
   while (!pc.PollKey()) {

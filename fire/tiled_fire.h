@@ -3,10 +3,8 @@
 // join without a seam.
 #pragma once
 
-#include <array>
 #include <functional>
 
-#include "fire/heat.h"
 #include "platform/machine.h"
 
 struct FireShape {
@@ -19,9 +17,5 @@ struct FireShape {
   int copies;
 };
 
-// Random heat, from which a different stretch feeds the fire every frame.
-using SeedTable = std::array<Int16, 641>;
-
-// Burns until a key is pressed, then reports the frame rate. The random generator is seeded by the
-// caller.
+// Burns until a key is pressed, then reports the frame rate. Seed the random generator first.
 void BurnUntilKey(Machine& pc, const FireShape& shape, const std::function<void()>& after_frame);

@@ -87,7 +87,7 @@ float Machine::ReadTimeOfDay() {
 
 void Machine::PlotPixel(int x, int y, int colour) {
   if (video().screen().Contains(x, y)) video().Store(x, y, colour);
-  Owe(0ns);
+  Owe(0ns);  // The store is counted already.
 }
 
 int Machine::ReadPixel(int x, int y) {

@@ -51,8 +51,9 @@ class VideoMemory {
     for (int y = std::max(area.top, 0); y <= area.bottom && y < height_; ++y) {
       const std::span row = std::span(pixels_).subspan(y * width_, (height_ - y) * width_);
       const int right = std::min<int>(area.right, row.size() - 1);
-      for (int x = area.left; x <= right; x += column_step)
+      for (int x = area.left; x <= right; x += column_step) {
         row[x] = static_cast<Pixel>(colour_at(x, y));
+      }
       stores_ += std::max(area.width(), 0) / column_step;
     }
   }

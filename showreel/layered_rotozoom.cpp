@@ -60,11 +60,25 @@ struct Tables {
   SineTable high{{.divisor = 25, .amplitude = 75}};
 };
 
-// The three plasmas in one frame. Most of their waves run along the columns, the rows or one of the
-// diagonals, so they are looked up once for each such line, and a pixel adds up its four lines.
-class Plasmas {
+// The sums of waves that the three plasmas are made from.
+struct Sums {
+  int front = 0;
+  int front_bend = 0;
+  int second = 0;
+  int back = 0;
+  int back_bend = 0;
+
+  Sums operator+(const Sums& other) const {
+    return {front + other.front, front_bend + other.front_bend, second + other.second,
+            back + other.back, back_bend + other.back_bend};
+  }
+};
+
+// Each of those waves runs along the columns, the rows or one of the diagonals. So in a frame it is
+// looked up once for each such line, and a pixel adds up the four lines that it lies on.
+class WaveLines {
  public:
-  Plasmas(const Tables& tables, Int16 frame) : tables_(tables) {
+  WaveLines(const Tables& tables, Int16 frame) {
     const auto& [front, second, back, low, middle, high] = tables;
     for (int x = 0; x < kScreenWidth; ++x) {
       columns_[x] = {
@@ -86,47 +100,29 @@ class Plasmas {
     }
   }
 
-  int Front(int x, int y) const {
-    return tables_
-        .front[columns_[x].front + tables_.high[rows_[y].front_bend + rising_[x + y].front_bend]];
-  }
-
-  int Second(int x, int y) const {
-    return tables_.second[2 * (rows_[y].second + rising_[x + y].second +
-                               falling_[x - y + kScreenHeight].second)];
-  }
-
-  int Back(int x, int y) const {
-    const int bend =
-        columns_[x].back_bend + rows_[y].back_bend + falling_[x - y + kScreenHeight].back_bend;
-    return tables_
-        .back[columns_[x].back + rows_[y].back + rising_[x + y].back + tables_.low[bend] / 4];
+  Sums operator()(int x, int y) const {
+    return columns_[x] + rows_[y] + rising_[x + y] + falling_[x - y + kScreenHeight];
   }
 
  private:
   static constexpr int kDiagonals = kScreenWidth + kScreenHeight;
 
-  struct Terms {
-    int front = 0;
-    int front_bend = 0;
-    int second = 0;
-    int back = 0;
-    int back_bend = 0;
-  };
-
-  const Tables& tables_;
-  std::array<Terms, kScreenWidth> columns_;
-  std::array<Terms, kScreenHeight> rows_;
-  std::array<Terms, kDiagonals> rising_;
-  std::array<Terms, kDiagonals> falling_;
+  std::array<Sums, kScreenWidth> columns_;
+  std::array<Sums, kScreenHeight> rows_;
+  std::array<Sums, kDiagonals> rising_;
+  std::array<Sums, kDiagonals> falling_;
 };
 
-void DrawLayers(VideoMemory& video, const Plasmas& plasmas, const PosedPicture& picture) {
-  video.Paint(kWholeScreen, [&](int x, int y) {
-    if (const int colour = plasmas.Front(x, y)) return colour;
-    if (const int colour = plasmas.Second(x, y)) return colour;
-    if (const int byte = picture(x, y); byte >= kFirstSolidByte) return byte + kPictureColourShift;
-    return plasmas.Back(x, y);
+void DrawLayers(VideoMemory& video, const Tables& tables, const TiledPicture& picture,
+                Int16 frame) {
+  const WaveLines lines(tables, frame);
+  const PosedPicture posed(picture, ZoomLaw(frame));
+  video.Paint(kWholeScreen, [&](int x, int y) -> int {
+    const Sums sums = lines(x, y);
+    if (const int colour = tables.front[sums.front + tables.high[sums.front_bend]]) return colour;
+    if (const int colour = tables.second[2 * sums.second]) return colour;
+    if (const int byte = posed(x, y); byte >= kFirstSolidByte) return byte + kPictureColourShift;
+    return tables.back[sums.back + tables.low[sums.back_bend] / 4];
   });
 }
 
@@ -137,7 +133,5 @@ void RunLayeredRotozoom(Machine& pc) {
   const TiledPicture picture(pc, "rarav0.spr");
   BandPalette(pc);
   const Tables tables;
-  for (Int16 frame = 1; !pc.PollKey(); ++frame) {
-    DrawLayers(pc.video(), Plasmas(tables, frame), PosedPicture(picture, ZoomLaw(frame)));
-  }
+  for (Int16 frame = 1; !pc.PollKey(); ++frame) DrawLayers(pc.video(), tables, picture, frame);
 }

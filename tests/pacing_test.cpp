@@ -21,17 +21,16 @@ TEST_P(Pacing, HoldsItsRateAndShowsOnlyWholeFrames) {
 
   ScriptedPc pc;
   WriteTestData(pc);
-  const auto sample = [](std::span<const Pixel> pixels) { return ScreenChecksum(pixels); };
   std::set<std::uint32_t> drawn;
   std::set<std::uint32_t> shown;
   MachineTime start;
   int refreshes_before = 0;
   RunEffect(pc, effect, [&](int frame) {
-    drawn.insert(sample(pc.machine.video().pixels()));
+    drawn.insert(ScreenChecksum(pc.machine.video().pixels()));
     if (frame == kFirst) {
       start = pc.time;
       refreshes_before = pc.refreshes;
-      pc.on_refresh = [&](const ScreenImage& image) { shown.insert(sample(image.pixels)); };
+      pc.on_refresh = [&](const ScreenImage& image) { shown.insert(ScreenChecksum(image.pixels)); };
     }
     return frame < kFirst + frames;
   });

@@ -18,6 +18,5 @@ struct Effect {
 const std::vector<Effect>& AllEffects();
 const Effect& FindEffect(const std::string& name);
 
-// Calls after_frame(1), (2), ... once each frame is drawn, until it returns false. Gives the exit
-// code.
+// Calls after_frame(1), (2), ... as frames are drawn, until it returns false. Gives the exit code.
 int RunEffect(ScriptedPc& pc, const Effect& effect, const std::function<bool(int)>& after_frame);
