@@ -3,16 +3,16 @@
 #include <algorithm>
 
 ZoomTable::ZoomTable(const WrapTable& wrap, int zoom) {
-  const auto fill = [&](int first, int last, int entry) {
-    std::fill(entries_.begin() + std::max(kZero + first, 0),
-              entries_.begin() + std::min(kZero + last + 1, 2 * kZero), entry);
-  };
-  // Division truncates toward zero, so the run of quotient 0 is twice as long as the others.
-  for (int quotient = 0; quotient * zoom <= kZero; ++quotient) {
+  // A 16-bit coordinate c is kept at entry c, or, if it is negative, -c entries before the end.
+  const int half = entries_.size() / 2;
+  // Division truncates toward zero, so both directions begin with a run of quotient 0.
+  for (int quotient = 0; quotient * zoom <= half; ++quotient) {
     const int nearest = quotient * zoom;
-    const int farthest = nearest + zoom - 1;
-    fill(nearest, farthest, wrap[quotient]);
-    fill(-farthest, -nearest, wrap[-quotient]);
+    const int beyond = nearest + zoom;
+    std::fill(entries_.begin() + nearest, entries_.begin() + std::min(beyond, half),
+              wrap[quotient]);
+    std::fill(entries_.end() - std::min(beyond - 1, half),
+              entries_.end() - std::max(nearest - 1, 0), wrap[-quotient]);
   }
 }
 

@@ -44,12 +44,10 @@ class ZoomTable {
  public:
   ZoomTable(const WrapTable& wrap, int zoom);
 
-  int operator[](int coordinate) const { return entries_[kZero + Wrap16(coordinate)]; }
+  int operator[](int coordinate) const { return entries_[static_cast<std::uint16_t>(coordinate)]; }
 
  private:
-  static constexpr int kZero = 1 << 15;
-
-  std::array<std::uint8_t, 2 * kZero> entries_;
+  std::array<std::uint8_t, 1 << 16> entries_;
 };
 
 // A tiled picture as the screen sees it in one pose.

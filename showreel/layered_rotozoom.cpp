@@ -60,70 +60,81 @@ struct Tables {
   SineTable high{{.divisor = 25, .amplitude = 75}};
 };
 
-// The sums of waves that the three plasmas are made from.
-struct Sums {
-  int front = 0;
-  int front_bend = 0;
-  int second = 0;
-  int back = 0;
-  int back_bend = 0;
-
-  Sums operator+(const Sums& other) const {
-    return {front + other.front, front_bend + other.front_bend, second + other.second,
-            back + other.back, back_bend + other.back_bend};
-  }
-};
-
-// Each of those waves runs along the columns, the rows or one of the diagonals. So in a frame it is
-// looked up once for each such line, and a pixel adds up the four lines that it lies on.
-class WaveLines {
- public:
-  WaveLines(const Tables& tables, Int16 frame) {
-    const auto& [front, second, back, low, middle, high] = tables;
-    for (int x = 0; x < kScreenWidth; ++x) {
-      columns_[x] = {
-          .front = low[x + frame], .back = low[x + 2 * frame], .back_bend = high[x - frame]};
-    }
-    for (int y = 0; y < kScreenHeight; ++y) {
-      rows_[y] = {.front_bend = y - 2 * frame,
-                  .second = low[y + 2 * frame],
-                  .back = -high[y + 3 * frame],
-                  .back_bend = -middle[y + 2 * frame] - frame};
-    }
-    for (int n = 0; n < kDiagonals; ++n) {
-      const int x_plus_y = n;
-      const int x_minus_y = n - kScreenHeight;
-      rising_[n] = {.front_bend = -low[x_plus_y - 3 * frame],
-                    .second = high[x_plus_y - frame],
-                    .back = -middle[x_plus_y + frame]};
-      falling_[n] = {.second = -middle[x_minus_y + frame], .back_bend = low[frame - x_minus_y]};
-    }
-  }
-
-  Sums operator()(int x, int y) const {
-    return columns_[x] + rows_[y] + rising_[x + y] + falling_[x - y + kScreenHeight];
-  }
-
- private:
+// A sum of waves that each run along the columns, the rows or one of the diagonals. They are looked
+// up once for each such line, and a pixel adds up the four lines that it lies on.
+struct LineSum {
   static constexpr int kDiagonals = kScreenWidth + kScreenHeight;
 
-  std::array<Sums, kScreenWidth> columns_;
-  std::array<Sums, kScreenHeight> rows_;
-  std::array<Sums, kDiagonals> rising_;
-  std::array<Sums, kDiagonals> falling_;
+  std::array<Int16, kScreenWidth> Row(int y) const {
+    std::array<Int16, kScreenWidth> sums;
+    for (int x = 0; x < kScreenWidth; ++x) {
+      sums[x] = columns[x] + rows[y] + rising[x + y] + falling[x - y + kScreenHeight];
+    }
+    return sums;
+  }
+
+  std::array<Int16, kScreenWidth> columns = {};
+  std::array<Int16, kScreenHeight> rows = {};
+  std::array<Int16, kDiagonals> rising = {};
+  std::array<Int16, kDiagonals> falling = {};
 };
+
+// What the three plasmas are made from in one frame. A bend becomes the index of a further wave.
+struct Plasmas {
+  Plasmas(const Tables& tables, Int16 frame) {
+    const SineTable& low = tables.low;
+    const SineTable& middle = tables.middle;
+    const SineTable& high = tables.high;
+    for (int x = 0; x < kScreenWidth; ++x) {
+      front.columns[x] = low[x + frame];
+      back.columns[x] = low[x + 2 * frame];
+      back_bend.columns[x] = high[x - frame];
+    }
+    for (int y = 0; y < kScreenHeight; ++y) {
+      front_bend.rows[y] = y - 2 * frame;
+      second.rows[y] = low[y + 2 * frame];
+      back.rows[y] = -high[y + 3 * frame];
+      back_bend.rows[y] = -middle[y + 2 * frame] - frame;
+    }
+    for (int n = 0; n < LineSum::kDiagonals; ++n) {
+      const int x_plus_y = n;
+      const int x_minus_y = n - kScreenHeight;
+      front_bend.rising[n] = -low[x_plus_y - 3 * frame];
+      second.rising[n] = high[x_plus_y - frame];
+      second.falling[n] = -middle[x_minus_y + frame];
+      back.rising[n] = -middle[x_plus_y + frame];
+      back_bend.falling[n] = low[frame - x_minus_y];
+    }
+  }
+
+  LineSum front;
+  LineSum front_bend;
+  LineSum second;
+  LineSum back;
+  LineSum back_bend;
+};
+
+void DrawRow(VideoMemory& video, const Tables& tables, const Plasmas& plasmas,
+             const PosedPicture& picture, int row) {
+  const auto front = plasmas.front.Row(row);
+  const auto front_bend = plasmas.front_bend.Row(row);
+  const auto second = plasmas.second.Row(row);
+  const auto back = plasmas.back.Row(row);
+  const auto back_bend = plasmas.back_bend.Row(row);
+
+  video.Paint({0, row, kWholeScreen.right, row}, [&](int x, int y) -> int {
+    if (const int colour = tables.front[front[x] + tables.high[front_bend[x]]]) return colour;
+    if (const int colour = tables.second[2 * second[x]]) return colour;
+    if (const int byte = picture(x, y); byte >= kFirstSolidByte) return byte + kPictureColourShift;
+    return tables.back[back[x] + tables.low[back_bend[x]] / 4];
+  });
+}
 
 void DrawLayers(VideoMemory& video, const Tables& tables, const TiledPicture& picture,
                 Int16 frame) {
-  const WaveLines lines(tables, frame);
+  const Plasmas plasmas(tables, frame);
   const PosedPicture posed(picture, ZoomLaw(frame));
-  video.Paint(kWholeScreen, [&](int x, int y) -> int {
-    const Sums sums = lines(x, y);
-    if (const int colour = tables.front[sums.front + tables.high[sums.front_bend]]) return colour;
-    if (const int colour = tables.second[2 * sums.second]) return colour;
-    if (const int byte = posed(x, y); byte >= kFirstSolidByte) return byte + kPictureColourShift;
-    return tables.back[sums.back + tables.low[sums.back_bend] / 4];
-  });
+  for (int row = 0; row < kScreenHeight; ++row) DrawRow(video, tables, plasmas, posed, row);
 }
 
 }  // namespace
