@@ -58,6 +58,7 @@ struct Tables {
   SineTable low{{.divisor = 45, .amplitude = 25}};
   SineTable middle{{.divisor = 33, .amplitude = 37}};
   SineTable high{{.divisor = 25, .amplitude = 75}};
+  LookupTable quarter_low{[this](int i) { return low[i] / 4; }};
 };
 
 // A sum of waves that each run along the columns, the rows or one of the diagonals. They are looked
@@ -92,7 +93,7 @@ struct Plasmas {
     }
     for (int y = 0; y < kScreenHeight; ++y) {
       front_bend.rows[y] = y - 2 * frame;
-      second.rows[y] = low[y + 2 * frame];
+      second.rows[y] = 2 * low[y + 2 * frame];
       back.rows[y] = -high[y + 3 * frame];
       back_bend.rows[y] = -middle[y + 2 * frame] - frame;
     }
@@ -100,8 +101,8 @@ struct Plasmas {
       const int x_plus_y = n;
       const int x_minus_y = n - kScreenHeight;
       front_bend.rising[n] = -low[x_plus_y - 3 * frame];
-      second.rising[n] = high[x_plus_y - frame];
-      second.falling[n] = -middle[x_minus_y + frame];
+      second.rising[n] = 2 * high[x_plus_y - frame];
+      second.falling[n] = -2 * middle[x_minus_y + frame];
       back.rising[n] = -middle[x_plus_y + frame];
       back_bend.falling[n] = low[frame - x_minus_y];
     }
@@ -124,9 +125,9 @@ void DrawRow(VideoMemory& video, const Tables& tables, const Plasmas& plasmas,
 
   video.Paint({0, row, kWholeScreen.right, row}, [&](int x, int y) -> int {
     if (const int colour = tables.front[front[x] + tables.high[front_bend[x]]]) return colour;
-    if (const int colour = tables.second[2 * second[x]]) return colour;
+    if (const int colour = tables.second[second[x]]) return colour;
     if (const int byte = picture(x, y); byte >= kFirstSolidByte) return byte + kPictureColourShift;
-    return tables.back[back[x] + tables.low[back_bend[x]] / 4];
+    return tables.back[back[x] + tables.quarter_low[back_bend[x]]];
   });
 }
 
