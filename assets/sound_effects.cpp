@@ -20,7 +20,8 @@ auto Clack(double pitch_hz, double volume) {
 class Throat {
  public:
   double Voice(double pitch_hz, double breath, double low_hz, double high_hz) {
-    const double source = cords_.Saw(pitch_hz * (1 + 0.3 * noise_.Next())) + breath * noise_.Next();
+    const double buzz = cords_.Saw(pitch_hz * (1 + 0.3 * noise_.Next()));
+    const double source = buzz + breath * noise_.Next();
     return low_.Filter(source, low_hz) + 0.8 * high_.Filter(source, high_hz);
   }
 
