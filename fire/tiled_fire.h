@@ -1,6 +1,6 @@
 // The fire of FLAMEBOX and INFERNO: a narrow one, shown several times side by side. Its rows run on
 // into each other in memory, so heat leaves on one side and comes in on the other, and the copies
-// join without a seam.
+// join up.
 #pragma once
 
 #include <functional>

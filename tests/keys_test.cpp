@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 
 #include "platform/palette_ports.h"
 #include "tests/support/effects.h"
@@ -14,21 +13,22 @@ namespace {
 constexpr Key kArrowUp = {0, 72};
 
 TEST(Endings, AKeyEndsTheEffectAndAnotherItsReport) {
+  // The rates are 300 frames over a time that the clock has cut to its steps of 55 ms.
   constexpr char kNoReport[] = "";
   const struct {
     const char* effect;
     Key key;
-    std::string report;  // A pattern.
+    std::string report;
   } cases[] = {
       {"GYROSCAN", kArrowUp, " 100\n"},
       {"LENSPIN_vsync", {' '}, " 75\n"},
       {"TWIRLS", {' '}, " 100\n"},
       {"KALEIDOS", {' '}, " 100\n"},
-      {"RIPPLERS", {' '}, R"( (99|100|101)\.\d+\n)"},
-      {"NEBULOUS", {' '}, R"( (69|70)\.\d+\n)"},
-      {"FLAMEBOX", {' '}, R"( (99|100|101)\.\d+\n)"},
-      {"INFERNO", {' '}, R"( (69|70)\.\d+\n)"},
-      {"EMBOSSER", {'q'}, "\n{9} {9} 100\n"},
+      {"RIPPLERS", {' '}, " 101.3193\n"},
+      {"NEBULOUS", {' '}, " 70.91413\n"},
+      {"FLAMEBOX", {' '}, " 101.3193\n"},
+      {"INFERNO", {' '}, " 70.91413\n"},
+      {"EMBOSSER", {'q'}, std::string(9, '\n') + std::string(9, ' ') + " 100\n"},
       {"GOOWARPS", {' '}, kNoReport},
       {"WOBBLERS", {' '}, kNoReport},
       {"LAVALENS", {' '}, kNoReport},
@@ -59,7 +59,7 @@ TEST(Endings, AKeyEndsTheEffectAndAnotherItsReport) {
 
     EXPECT_EQ(exit_code, 0);
     EXPECT_EQ(last_look, test.report.empty() ? kLastFrame : kSecondKey);
-    EXPECT_TRUE(std::regex_match(report, std::regex(test.report))) << report;
+    EXPECT_EQ(report, test.report);
     EXPECT_EQ(pc.output.str() + pc.errors.str(), "");
   }
 }

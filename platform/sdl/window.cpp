@@ -103,6 +103,7 @@ bool Window::IsLaidOutFor(const ScreenImage& image, const SDL_Surface& surface) 
 void Window::LayOut(const ScreenImage& image, SDL_Surface& surface) {
   surface_size_ = {surface.w, surface.h};
   picture_ = LargestFourByThree(surface.w, surface.h);
+  last_stretched_.clear();
   stretched_.resize(picture_.w);
   source_columns_.resize(picture_.w);
   for (int x = 0; x < picture_.w; ++x) {
@@ -114,7 +115,10 @@ void Window::LayOut(const ScreenImage& image, SDL_Surface& surface) {
 
 void Window::DrawStretched(const RgbLine& line, const SDL_Rect& strip, SDL_Surface& surface) {
   if (SDL_RectEmpty(&strip)) return;
-  std::ranges::transform(source_columns_, stretched_.begin(), [&](int x) { return line[x]; });
+  if (line != last_stretched_) {
+    std::ranges::transform(source_columns_, stretched_.begin(), [&](int x) { return line[x]; });
+    last_stretched_ = line;
+  }
 
   const int pixel_bytes = surface.format->BytesPerPixel;
   char* first_row =

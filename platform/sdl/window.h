@@ -33,5 +33,6 @@ class Window {
   SDL_Rect picture_ = {};
   std::vector<int> source_columns_;  // The image's column for each column of `picture_`.
   std::vector<RgbLine> shown_;       // Each scan line as it was last drawn.
+  RgbLine last_stretched_;           // Most scan lines repeat the one above.
   RgbLine stretched_;
 };
