@@ -15,8 +15,10 @@ class Dac {
   // Makes this the palette of the whole picture.
   void Reset(const Palette& palette) { bands_ = {{0, palette}}; }
 
-  // Forgets the changes of the last picture: the next begins with the colours as they are now.
-  void StartPicture() { Reset(bands_.back().palette); }
+  // The colours as they are now hold from the top of the picture.
+  void ForgetOldColours() {
+    if (bands_.size() > 1) Reset(bands_.back().palette);
+  }
 
   void SetReadIndex(int index) { read_position_ = index * kChannels; }
   void SetWriteIndex(int index) { write_position_ = index * kChannels; }

@@ -112,9 +112,19 @@ void Machine::FinishSound() {
   host_.FinishSound();
 }
 
+// The picture is taken at the retrace, so it has these stores even on lines that the beam has
+// passed. They must not be shown in the colours that held before them.
+void Machine::ChargeStores() {
+  const std::int64_t stores = video().TakeStoreCount();
+  if (stores == 0) return;
+  owed_ += stores * kVideoAccessTime;
+  vga_.ForgetOldColours();
+}
+
 // Books a small cost for later. A large debt is paid at once, which keeps the screen alive.
 void Machine::Owe(MachineTime cost) {
-  owed_ += cost + video().TakeStoreCount() * kVideoAccessTime;
+  ChargeStores();
+  owed_ += cost;
   if (owed_ > kMostTimeOwed) AdvanceTo(now_);
 }
 
@@ -125,7 +135,7 @@ void Machine::Pass(MachineTime cost) {
 
 // Goes further than `moment` where the time owed reaches further.
 void Machine::AdvanceTo(MachineTime moment) {
-  owed_ += video().TakeStoreCount() * kVideoAccessTime;
+  ChargeStores();
   now_ = std::max(moment, now_ + std::exchange(owed_, 0ns));
   polled_port_.reset();
   while (vga_.next_retrace() <= now_) Refresh();

@@ -66,6 +66,7 @@ class Machine {
   void FinishSound();
 
  private:
+  void ChargeStores();
   void Owe(MachineTime cost);
   void Pass(MachineTime cost);
   void AdvanceTo(MachineTime moment);

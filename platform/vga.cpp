@@ -68,7 +68,7 @@ ScreenImage Vga::image() const {
 
 void Vga::StartRetrace() {
   retrace_start_ = next_retrace();
-  dac_.StartPicture();
+  dac_.ForgetOldColours();
 }
 
 MachineTime Vga::retrace_end() const { return retrace_start_ + kRetraceLines * kScanLineTime; }

@@ -23,6 +23,8 @@ class Vga {
   void WritePort(Port port, int value, MachineTime now);
   MachineTime NextStatusChange(MachineTime now) const;
 
+  void ForgetOldColours() { dac_.ForgetOldColours(); }
+
   // When next_retrace() has come, the machine takes the image and calls StartRetrace().
   MachineTime next_retrace() const;
   ScreenImage image() const;

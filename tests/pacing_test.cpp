@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
+#include "platform/palette_ports.h"
 #include "tests/support/effects.h"
 #include "tests/support/test_data.h"
 
@@ -48,6 +50,83 @@ TEST_P(Pacing, HoldsItsRateAndShowsOnlyWholeFrames) {
 
 INSTANTIATE_TEST_SUITE_P(, Pacing, testing::ValuesIn(AllEffects()),
                          [](const auto& info) { return info.param.name; });
+
+TEST(Monitor, OnlyAStoreBringsANewColourToTheLinesAboveTheBeam) {
+  const struct {
+    const char* name;
+    void (*draw)(Machine&);
+    Colour at_top;
+  } cases[] = {
+      {"nothing", [](Machine&) {}, kBlack},
+      {"a read", [](Machine& pc) { pc.ReadPixel(0, 0); }, kBlack},
+      {"a store", [](Machine& pc) { pc.video().Store(0, 0, 0); }, kWhite},
+      {"a plot", [](Machine& pc) { pc.PlotPixel(0, 0, 0); }, kWhite},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    ScriptedPc pc;
+    pc.machine.PollKey();
+    pc.machine.PollKey();  // The beam is now more than half way down.
+    WritePaletteEntry(pc.machine, 0, kWhite);
+    test.draw(pc.machine);
+    pc.on_refresh = [&](const ScreenImage& image) {
+      EXPECT_EQ(image.PaletteAt(0)[0], test.at_top);
+      EXPECT_EQ(image.PaletteAt(image.scan_lines - 1)[0], kWhite);
+    };
+    pc.machine.PollKey();
+    EXPECT_EQ(pc.refreshes, 1);
+  }
+}
+
+// The scan lines on which something other than the background has a colour that no longer holds.
+int CountStaleLines(const ScreenImage& image) {
+  const Palette& newest = image.bands.back().palette;
+  int lines = 0;
+  for (int line = 0; line < image.bands.back().first_line && line < image.scan_lines; ++line) {
+    const Palette& shown = image.PaletteAt(line);
+    lines += std::ranges::any_of(image.PixelsAt(line), [&](Pixel pixel) {
+      return pixel != 0 && shown[pixel] != newest[pixel];
+    });
+  }
+  return lines;
+}
+
+TEST(Monitor, NoEffectOfShowreelIsShownInTheColoursOfTheOneBefore) {
+  // Where the beam is at a change depends on how long the effects have run.
+  for (int looks_per_effect = 5; looks_per_effect < 15; ++looks_per_effect) {
+    SCOPED_TRACE(looks_per_effect);
+    ScriptedPc pc;
+    WriteTestData(pc);
+    pc.on_look = [&](int look) {
+      if (look % looks_per_effect == 0) pc.Type(" ");
+    };
+    pc.on_refresh = [&](const ScreenImage& image) {
+      EXPECT_EQ(CountStaleLines(image), 0) << "in effect " << pc.looks / looks_per_effect + 1;
+    };
+    EXPECT_EQ(pc.Run("SHOWREEL"), 0);
+  }
+}
+
+TEST(Monitor, OrbitalsBallsFadeInFromTheirFirstPicture) {
+  constexpr int kDotFrames = 10;
+  ScriptedPc pc;
+  WriteTestData(pc);
+  pc.keys_at_look = {{kDotFrames, " "}, {kDotFrames + 4, "q"}};
+  std::vector<int> brightest_channels;
+  pc.on_refresh = [&](const ScreenImage& image) {
+    if (pc.looks < kDotFrames) return;
+    int brightest = 0;
+    for (int line = 0; line < image.scan_lines / 2; ++line) {
+      for (const Pixel pixel : image.PixelsAt(line)) {
+        const Colour colour = image.PaletteAt(line)[pixel];
+        brightest = std::max({brightest, colour.red, colour.green, colour.blue});
+      }
+    }
+    brightest_channels.push_back(brightest);
+  };
+  pc.Run("ORBITALS");
+  EXPECT_EQ(brightest_channels, (std::vector{2, 4, 6, 8}));
+}
 
 TEST(Monitor, InfernosRedBarStandsSteadyAtTheTop) {
   ScriptedPc pc;
