@@ -71,6 +71,7 @@ Key Machine::ReadKey() {
 }
 
 void Machine::WaitForKey(std::optional<std::chrono::seconds> limit) {
+  FinishSound();
   const MachineTime deadline = limit ? now_ + *limit : MachineTime::max();
   CollectKeys();
   const auto already_waiting = keys_.size();

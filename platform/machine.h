@@ -45,7 +45,8 @@ class Machine {
   char PollCommand() { return PollKey().value_or(Key{}).Capital(); }
   // Takes the oldest waiting key, or waits for one.
   Key ReadKey();
-  // Waits for a new key press, not for one that is waiting already, and leaves it waiting.
+  // Waits for a new key press, not for one that is waiting already, and leaves it waiting. The
+  // machine runs ahead of the speaker, so the wait begins only when a sound has been heard out.
   void WaitForKey(std::optional<std::chrono::seconds> limit = std::nullopt);
 
   // Seconds since midnight, with hundredths, in steps of about 55 ms.

@@ -65,6 +65,12 @@ TEST_F(Toot, AKeyCutsAPauseShortButNotWhenPressedDuringASound) {
   EXPECT_NEAR(pc.time / 1.0s, Joined(pc.sounds).size() / 44'100.0 + 6.5, 0.03);
 }
 
+TEST_F(Toot, AKeyInTheLastMomentOfASoundLeavesThePauseWhole) {
+  pc.on_sound_ending = [&] { pc.Type("a"); };
+  pc.Run("TOOT");
+  EXPECT_NEAR(pc.time / 1.0s, Joined(pc.sounds).size() / 44'100.0 + 8, 0.02);
+}
+
 TEST_F(Toot, SaysByeWithoutACard) {
   pc.has_speaker = false;
   EXPECT_EQ(pc.Run("TOOT"), 0);

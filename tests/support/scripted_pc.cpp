@@ -64,5 +64,7 @@ void ScriptedPc::Play(std::span<const std::uint8_t> samples) {
 }
 
 void ScriptedPc::FinishSound() {
-  if (!playing_.empty()) sounds.push_back(std::exchange(playing_, {}));
+  if (playing_.empty()) return;
+  on_sound_ending();
+  sounds.push_back(std::exchange(playing_, {}));
 }

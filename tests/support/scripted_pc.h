@@ -46,6 +46,8 @@ class ScriptedPc : private Host {
   std::map<int, std::string> keys_at_look;
   std::function<void(int look)> on_look = [](int) {};
   std::function<void(const ScreenImage&)> on_refresh = [](const ScreenImage&) {};
+  // While the machine, which runs ahead of the speaker, waits for the end of a sound to be heard.
+  std::function<void()> on_sound_ending = [] {};
   std::chrono::milliseconds start_of_clock = std::chrono::hours(12);
   bool clock_runs = false;
   bool has_speaker = true;
