@@ -12,7 +12,8 @@
 
 class Disk {
  public:
-  // The folders are searched in this order.
+  // The folders are searched in this order. One that may not be searched is passed over, unless it
+  // is the last: then its files cannot be read.
   Disk(std::vector<std::filesystem::path> folders, std::ostream& warnings)
       : folders_(std::move(folders)), warnings_(warnings) {}
 

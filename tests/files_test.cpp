@@ -1,11 +1,13 @@
 // Data files: where they are found, and what comes of damaged ones.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <random>
 
 #include "platform/palette_ports.h"
+#include "platform/runtime_error.h"
 #include "shared/palette_file.h"
 #include "shared/tiled_picture.h"
 #include "tests/support/effects.h"
@@ -29,6 +31,45 @@ TEST(Disk, LooksInTheCurrentFolderFirstAndCreatesNothing) {
   EXPECT_EQ(disk.Open("lost").ReadByteAt(9), 0);
   EXPECT_EQ(pc.errors.str(), "lost: not found, read as empty\n");
   EXPECT_FALSE(fs::exists(pc.current_folder.path() / "lost"));
+}
+
+// Permissions do not bind root, so root is somebody else for the length of these tests.
+class DiskPermissions : public testing::Test {
+ protected:
+  void SetUp() override {
+    constexpr uid_t kNobody = 65534;
+    if (user_ == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "root cannot become another user";
+  }
+  void TearDown() override { EXPECT_EQ(seteuid(user_), 0); }
+
+ private:
+  const uid_t user_ = geteuid();
+};
+
+TEST_F(DiskPermissions, ALockedCurrentFolderIsPassedOverButALockedFileIsAnError) {
+  ScriptedPc pc;
+  const fs::path& current = pc.current_folder.path();
+  const TemporaryFolder elsewhere;
+  for (const char* name : {"shipped", "locked", "link"}) pc.program_folder.Write(name, {3});
+  pc.current_folder.Write("locked", {1});
+  fs::create_symlink(elsewhere.path() / "file", current / "link");
+  Disk& disk = pc.machine.disk();
+
+  fs::permissions(current / "locked", fs::perms::none);
+  fs::permissions(elsewhere.path(), fs::perms::none);
+  EXPECT_THROW(disk.Open("locked"), RuntimeError);
+  EXPECT_THROW(disk.Open("link"), RuntimeError);
+
+  fs::permissions(current, fs::perms::none);
+  EXPECT_NO_THROW(EXPECT_EQ(disk.Open("shipped").ReadNextByte(), 3));
+  EXPECT_EQ(pc.errors.str(), "");
+
+  fs::permissions(pc.program_folder.path(), fs::perms::none);
+  EXPECT_THROW(disk.Open("shipped"), RuntimeError);
+
+  for (const fs::path& folder : {current, elsewhere.path(), pc.program_folder.path()}) {
+    fs::permissions(folder, fs::perms::owner_all);
+  }
 }
 
 TEST(Loaders, ShortFilesAreFilledUpWithZeros) {
