@@ -8,6 +8,8 @@
 namespace {
 
 constexpr SDL_Point kFullSize = {1280, 960};
+constexpr int kLongestBordersWaitMs = 20;
+constexpr int kTitleAndPanelHeight = 80;
 
 using RgbPalette = std::array<std::uint32_t, kPaletteSize>;
 
@@ -18,13 +20,54 @@ SDL_Rect LargestFourByThree(int width, int height) {
           picture_height};
 }
 
+// The full size or as much of it as fits, in the middle of the room.
+SDL_Rect PlaceIn(const SDL_Rect& room) {
+  const SDL_Rect size =
+      LargestFourByThree(std::min(room.w, kFullSize.x), std::min(room.h, kFullSize.y));
+  return {room.x + (room.w - size.w) / 2, room.y + (room.h - size.h) / 2, size.w, size.h};
+}
+
+struct Borders {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+};
+
+// A window manager tells them only of an open window, and some take a moment over it. Wayland tells
+// nothing, not even of its panels, so there a title bar and a panel are allowed for.
+Borders BordersOf(SDL_Window* window) {
+  Borders borders;
+  auto& [top, left, bottom, right] = borders;
+  for (int waited_ms = 0; waited_ms < kLongestBordersWaitMs; ++waited_ms) {
+    SDL_PumpEvents();
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+      return {.top = kTitleAndPanelHeight};
+    }
+    if (top > 0) break;
+    SDL_Delay(1);
+  }
+  return borders;
+}
+
 SDL_Window* OpenWindow(const std::string& title) {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop = {0, 0, kFullSize.x, kFullSize.y};
-  const SDL_Rect size =
-      LargestFourByThree(std::min(desktop.w, kFullSize.x), std::min(desktop.h, kFullSize.y));
-  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
-                          size.h, SDL_WINDOW_RESIZABLE);
+  const SDL_Rect bare = PlaceIn(desktop);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, bare.w,
+                       bare.h, SDL_WINDOW_RESIZABLE);
+  if (!window) return nullptr;
+
+  // A window manager may push the picture aside by all that its borders take.
+  const auto [top, left, bottom, right] = BordersOf(window);
+  if (bare.x - desktop.x < left + right || bare.y - desktop.y < top + bottom) {
+    const SDL_Rect framed = PlaceIn(
+        {desktop.x + left, desktop.y + top, desktop.w - left - right, desktop.h - top - bottom});
+    SDL_SetWindowSize(window, framed.w, framed.h);
+    SDL_SetWindowPosition(window, framed.x, framed.y);
+  }
+  return window;
 }
 
 RgbPalette ToRgb(const Palette& palette) {
