@@ -18,4 +18,5 @@ TiledPicture::TiledPicture(Machine& pc, const std::string& file_name)
     : tile_(LoadTile(pc, file_name)),
       columns_(tile_.width()),
       rows_(tile_.height()),
+      middle_{tile_.width() / 2, tile_.height() / 2},
       half_diagonal_(RoundToEven(std::hypot(tile_.width(), tile_.height())) / 2) {}

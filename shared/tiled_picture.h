@@ -7,11 +7,10 @@
 #include "shared/lookup_table.h"
 #include "shared/picture.h"
 
-// Folds any coordinate into 1..period, with 0 in the middle. It spares the pixel loop a division.
+// Folds any coordinate into 1..period. It spares the pixel loop a division.
 struct WrapTable : LookupTable {
   explicit WrapTable(int period)
-      : LookupTable(
-            [&](int coordinate) { return FloorMod(coordinate + period / 2 - 1, period) + 1; }) {}
+      : LookupTable([&](int coordinate) { return FloorMod(coordinate - 1, period) + 1; }) {}
 };
 
 class TiledPicture {
@@ -20,11 +19,14 @@ class TiledPicture {
   TiledPicture(Machine& pc, const std::string& file_name);
 
   // (0, 0) is the middle of one of the tiles.
-  int operator()(int x, int y) const { return tile_(columns_[x], rows_[y]); }
+  int operator()(int x, int y) const {
+    return tile_(columns_[x + middle_.x], rows_[y + middle_.y]);
+  }
 
   const Picture& tile() const { return tile_; }
   const WrapTable& columns() const { return columns_; }
   const WrapTable& rows() const { return rows_; }
+  Point middle() const { return middle_; }
 
   // The rotating zooms turn about a point this far from the left and from the top of the
   // screen, not about its centre.
@@ -34,5 +36,6 @@ class TiledPicture {
   Picture tile_;
   WrapTable columns_;
   WrapTable rows_;
+  Point middle_;
   int half_diagonal_;
 };

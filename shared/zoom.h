@@ -42,7 +42,8 @@ inline Pose ZoomLaw(Int16 frame) {
 // the same quotient, so filling this each frame costs far less than dividing at each pixel.
 class ZoomTable {
  public:
-  ZoomTable(const WrapTable& wrap, int zoom);
+  // Coordinate 0 gives the tile's column or row `middle`.
+  ZoomTable(const WrapTable& wrap, int middle, int zoom);
 
   int operator[](int coordinate) const { return entries_[static_cast<std::uint16_t>(coordinate)]; }
 
