@@ -1,9 +1,18 @@
 #include "figures/gradient_palette_file.h"
 
+#include <vector>
+
 #include "figures/blend.h"
 #include "platform/palette_ports.h"
 
 namespace {
+
+struct Range {
+  int first;
+  int last;
+  Colour from;
+  Colour to;
+};
 
 Colour ReadSingleColour(BinaryFile& file) {
   file.ReadNextByte();
@@ -22,20 +31,23 @@ Colour ReadRangeEnd(BinaryFile& file) {
   return colour;
 }
 
-void LoadRange(Machine& pc, BinaryFile& file) {
-  const int first = file.ReadNextByte();
-  const int last = file.ReadNextByte();
-  const Colour from = ReadRangeEnd(file);
-  const Colour to = ReadRangeEnd(file);
-  WritePalette(pc, first, last, [&](int i) { return Blend(from, to, i - first, last - first); });
+Range ReadRange(BinaryFile& file) {
+  return {file.ReadNextByte(), file.ReadNextByte(), ReadRangeEnd(file), ReadRangeEnd(file)};
 }
 
 }  // namespace
 
 void LoadGradientPalette(Machine& pc, const std::string& file_name) {
   BinaryFile file = pc.disk().Open(file_name);
-  const int single_colours = file.ReadNextByte();
-  WritePalette(pc, 1, single_colours, [&](int) { return ReadSingleColour(file); });
-  const int ranges = file.ReadNextByte();
-  for (int range = 0; range < ranges; ++range) LoadRange(pc, file);
+  std::vector<Colour> single_colours(file.ReadNextByte());
+  for (Colour& colour : single_colours) colour = ReadSingleColour(file);
+  std::vector<Range> ranges(file.ReadNextByte());
+  for (Range& range : ranges) range = ReadRange(file);
+
+  WritePalette(pc, 1, single_colours.size(), [&](int i) { return single_colours[i - 1]; });
+  for (const Range& range : ranges) {
+    WritePalette(pc, range.first, range.last, [&](int i) {
+      return Blend(range.from, range.to, i - range.first, range.last - range.first);
+    });
+  }
 }

@@ -19,7 +19,9 @@ constexpr int kFirstSolidByte = 2;  // Of the picture; those below are see-throu
 
 void LoadPaletteShifted(Machine& pc, const std::string& file_name) {
   const Palette palette = ReadPaletteFile(pc, file_name);
-  WritePalette(pc, [&](int i) { return palette[FloorMod(i - kPictureColourShift, kPaletteSize)]; });
+  for (int i = 0; i < kPaletteSize; ++i) {
+    WritePaletteEntry(pc, (i + kPictureColourShift) % kPaletteSize, palette[i]);
+  }
   WritePaletteEntry(pc, 0, kBlack);
 }
 
